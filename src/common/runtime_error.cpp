@@ -1,0 +1,33 @@
+#include "common/runtime_error.h"
+
+#include <array>
+#include <new>
+#include <stdexcept>
+
+#include "common/host_program.h"
+#include "platform/process.h"
+
+namespace vossic {
+
+void RaiseRuntimeError(Utf16View reason) {
+  // Put together on the stack, since the heap may be what failed.
+  std::array<char16_t, 128> message{};
+  std::size_t length = Utf16View(u"运行时出错!\r\n\r\n").copy(message.data(), message.size());
+  length += reason.copy(&message[length], message.size() - length);
+  ShowMessageBox({message.data(), length});
+  EndProcess(-1);
+}
+
+void RaiseCurrentException() {
+  Utf16View reason = u"内存不足";
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {  // a size that no heap could supply
+  } catch (...) {
+    reason = u"内部错误";
+  }
+  RaiseRuntimeError(reason);
+}
+
+}  // namespace vossic

@@ -1,0 +1,12 @@
+#include "plugin/plugin.h"
+
+#include "common/host_program.h"
+#include "platform/files.h"
+
+namespace vossic {
+
+void ProgramStart() { ChangeDirectory(GetHostProgramFolder() + '\\'); }
+
+void DestroyGlobals() {}
+
+}  // namespace vossic
