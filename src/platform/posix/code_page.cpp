@@ -31,6 +31,13 @@ std::size_t Convert(iconv_t converter, std::basic_string_view<From> in, std::spa
   return filled;
 }
 
+std::u16string LowerAscii(std::u16string text) {
+  for (char16_t& unit : text) {
+    if (unit >= u'A' && unit <= u'Z') unit += u'a' - u'A';
+  }
+  return text;
+}
+
 }  // namespace
 
 std::size_t DecodeCodePage(std::string_view bytes, std::span<char16_t> out) {
@@ -41,6 +48,12 @@ std::size_t DecodeCodePage(std::string_view bytes, std::span<char16_t> out) {
 std::size_t EncodeCodePage(std::u16string_view units, std::span<char> out) {
   static iconv_t converter = OpenConverter("GBK", "UTF-16LE");
   return Convert(converter, units, out);
+}
+
+// Agrees with Windows on ASCII letters and digits: case only breaks a tie, and then lower case comes first.
+int CompareLinguistic(const std::u16string& first, const std::u16string& second) {
+  const int order = LowerAscii(first).compare(LowerAscii(second));
+  return order != 0 ? order : second.compare(first);
 }
 
 }  // namespace vossic

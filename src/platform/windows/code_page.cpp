@@ -15,4 +15,9 @@ std::size_t EncodeCodePage(std::u16string_view units, std::span<char> out) {
                              nullptr, nullptr);
 }
 
+int CompareLinguistic(const std::u16string& first, const std::u16string& second) {
+  return lstrcmpW(reinterpret_cast<const wchar_t*>(first.c_str()),
+                  reinterpret_cast<const wchar_t*>(second.c_str()));
+}
+
 }  // namespace vossic
