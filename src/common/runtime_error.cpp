@@ -25,7 +25,7 @@ void RaiseCurrentException() {
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {  // a size that no heap could supply
   } catch (...) {
-    reason = u"内部错误";
+    reason = kInternalError;
   }
   RaiseRuntimeError(reason);
 }

@@ -4,6 +4,8 @@
 
 namespace vossic {
 
+inline constexpr Utf16View kInternalError = u"内部错误";
+
 // Shows "运行时出错!" with the reason and ends the host's process with exit code -1.
 [[noreturn]] void RaiseRuntimeError(Utf16View reason);
 

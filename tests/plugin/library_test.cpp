@@ -6,7 +6,7 @@
 #include <span>
 
 #include "support/check.h"
-#include "support/files.h"
+#include "support/session.h"
 #include "support/windows/image.h"
 
 namespace vossic {
@@ -63,7 +63,7 @@ TEST_CASE("the ten exports are found by name and ordinal, take null texts and re
     int bytesRemoved;
     std::uintptr_t result;
   } exports[] = {
-      {"Disable", 0, 0},     {"Enable", 0, 0},      {"GetPluginVersion", 0, 0}, {"Init", 12, 0},
+      {"Disable", 0, 0},     {"Enable", 0, 0},      {"GetPluginVersion", 0, 0}, {"Init", 12, 1},
       {"Setting", 0, 0},     {"Uninit", 0, 0},      {"onEventMsg", 28, 0},      {"onFriendMsg", 28, 0},
       {"onGroupMsg", 32, 0}, {"onGuildMsg", 40, 0},
   };
@@ -103,7 +103,15 @@ TEST_CASE("the library is small, is marked for ASLR and DEP, and needs nothing b
 }
 
 TEST_CASE("loading and unloading again and again leaves no memory and no TLS slot behind") {
-  const auto cycle = [] { Library().GetPluginVersion(); };
+  Session session;
+  WriteFile(session.dataFolder / "config.ini", "[section]\r\nname=a value that needs a block of its own\r\n");
+  const auto cycle = [&session] {
+    session.Restart();
+    session.library->Enable();
+    session.MakeOwner("owner");
+    session.Say("owner", "群发群 hello");
+    session.library.reset();
+  };
   cycle();  // Windows keeps some things from the first time for good
   const DWORD slot = NextTlsSlot();
   const std::size_t blocks = BlocksInUse();

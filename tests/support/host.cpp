@@ -96,6 +96,14 @@ Text Host::FunctionTable(std::string_view without) {
   return Gbk('{' + members + '}');
 }
 
+Text Host::LastLogLine() const {
+  Text line;
+  for (const HostCall& call : calls) {
+    if (call.function == "输出日志") line = call.arguments[0];
+  }
+  return line;
+}
+
 std::vector<std::string> Host::TakeCalls() {
   std::vector<std::string> descriptions;
   for (const HostCall& call : calls) descriptions.push_back(call.Describe());

@@ -28,6 +28,9 @@ class Host {
   // The GBK text for `Init`, with every function but `without`.
   static Text FunctionTable(std::string_view without = {});
 
+  // The newest console line among the calls; empty when there is none.
+  Text LastLogLine() const;
+
   // Describes the calls so far and forgets them.
   std::vector<std::string> TakeCalls();
 
