@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 #include "common/conversion.h"
@@ -89,8 +90,25 @@ Decimal ReadDecimal(Utf16View token) {
   return number;
 }
 
+// When the digits and the power of ten are both exact as doubles, one operation gives the nearest double.
+// std::from_chars takes the same short cut, but on 32-bit x86 in 80-bit registers, where it rounds twice.
+std::optional<double> ExactProduct(const Decimal& number) {
+  constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+  constexpr std::int64_t kLargestExactPower = 22;
+  const Text& digits = number.digits;
+  std::uint64_t integer = 0;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), integer).ec != std::errc() ||
+      integer > kLargestExactInteger || std::abs(number.exponent) > kLargestExactPower) {
+    return std::nullopt;
+  }
+  double power = 1;
+  for (std::int64_t i = std::abs(number.exponent); i > 0; --i) power *= 10;
+  return number.exponent < 0 ? static_cast<double>(integer) / power : static_cast<double>(integer) * power;
+}
+
 double NearestMagnitude(const Decimal& number) {
   if (number.digits.empty()) return 0;
+  if (const std::optional<double> product = ExactProduct(number)) return *product;
   const Text text = number.digits + 'e' + ToText(number.exponent);
   double value = 0;
   if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;

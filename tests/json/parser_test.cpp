@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/conversion.h"
 #include "json/json_text.h"
 
 namespace vossic {
@@ -92,7 +91,7 @@ TEST_CASE("bad text gives its error code and an emptied target") {
   for (const auto& test : cases) {
     INFO(test.text);
     const JsonDocument document = Json("{'old':1}");
-    CHECK(ParseJsonText(document.GetNode(), GbkToUtf16(test.text), false) == test.result);
+    CHECK(ParseJsonText(document.GetNode(), Wide(test.text), false) == test.result);
     CHECK(document.GetType() == test.typeLeft);
     CHECK(document.GetCount() == 0);
     CHECK(document.GetSourceText() == "");
@@ -121,6 +120,7 @@ TEST_CASE("a Double is the nearest to what its token begins with") {
   const Cases<double> cases = {
       {"2.3e2", 230},
       {"1E-2", 0.01},
+      {"4679363779116e11", 4679363779116e11},
       {"-.5", -0.5},
       {"+1.50", 1.5},
       {"1-2", 1},

@@ -1,6 +1,5 @@
 #include "json/path.h"
 
-#include "common/conversion.h"
 #include "json/json_text.h"
 
 namespace vossic {
@@ -24,7 +23,7 @@ TEST_CASE("every path parses into names and indexes") {
   };
   for (const auto& test : cases) {
     std::string steps;
-    for (const PathSegment& step : ParsePath(GbkToUtf16(Gbk(test.first)))) {
+    for (const PathSegment& step : ParsePath(Wide(test.first))) {
       const auto* key = std::get_if<Utf16>(&step);
       steps += key ? '<' + Utf8(*key) + '>' : '#' + std::to_string(std::get<std::int32_t>(step));
     }

@@ -8,9 +8,11 @@ namespace vossic {
 
 // A path is the one converter between UTF-8 and UTF-16 that the standard library has not deprecated.
 
-Text Gbk(std::string_view utf8) {
-  return Utf16ToGbk(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).u16string());
+Utf16 Wide(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).u16string();
 }
+
+Text Gbk(std::string_view utf8) { return Utf16ToGbk(Wide(utf8)); }
 
 std::string Utf8(Utf16View units) {
   const std::u8string utf8 = std::filesystem::path(units).u8string();

@@ -5,6 +5,7 @@
 
 namespace vossic {
 
+Utf16 Wide(std::string_view utf8);
 Text Gbk(std::string_view utf8);
 
 std::string Utf8(Utf16View units);
