@@ -29,19 +29,21 @@ need() {
 
 # configure PRESET: installs what the preset builds with and prepares build/PRESET.
 configure() {
-  local packages=(cmake ninja-build doctest-dev)
+  local packages=(cmake ninja-build)
   case $1 in
-    windows) packages+=(g++-mingw-w64-i686-win32) ;;
-    native) packages+=(g++ libssl-dev) ;;
+    windows) packages+=(g++-mingw-w64-i686-win32 doctest-dev) ;;
+    native) packages+=(g++ libssl-dev doctest-dev) ;;
+    fuzz) packages+=(g++ libssl-dev clang libclang-rt-dev) ;;
+    bench) packages+=(g++ libssl-dev nlohmann-json3-dev rapidjson-dev) ;;
   esac
   need "${packages[@]}"
   step "configuring build/$1"
   cmake --preset "$1" --log-level=WARNING >/dev/null
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET]
 build() {
   configure "$1"
   step "building ${2:-everything} in build/$1"
-  cmake --build "build/$1" --target "${2:-all}" "${@:3}"
+  cmake --build "build/$1" --target "${2:-all}"
 }

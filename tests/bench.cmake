@@ -1,0 +1,2 @@
+add_program(bench bench/bench.cpp)
+target_link_libraries(bench PRIVATE plugin)

@@ -1,0 +1,5 @@
+foreach(subject IN ITEMS json_text json_operations dictionary_block chat)
+  add_program(${subject} fuzz/${subject}.cpp)
+  target_link_libraries(${subject} PRIVATE plugin)
+  target_link_options(${subject} PRIVATE -fsanitize=fuzzer)
+endforeach()
