@@ -93,27 +93,27 @@ Decimal ReadDecimal(Utf16View token) {
 // When the digits and the power of ten are both exact as doubles, one operation gives the nearest double.
 // std::from_chars takes the same short cut, but on 32-bit x86 in 80-bit registers, where it rounds twice.
 std::optional<double> ExactProduct(const Decimal& number) {
-  constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+  constexpr std::int64_t kLargestExactInteger = std::int64_t{1} << 53;
+  constexpr std::size_t kMostExactDigits = 16;
   constexpr std::int64_t kLargestExactPower = 22;
-  const Text& digits = number.digits;
-  std::uint64_t integer = 0;
-  if (std::from_chars(digits.data(), digits.data() + digits.size(), integer).ec != std::errc() ||
-      integer > kLargestExactInteger || std::abs(number.exponent) > kLargestExactPower) {
+  if (number.digits.size() > kMostExactDigits || std::abs(number.exponent) > kLargestExactPower)
     return std::nullopt;
-  }
+  std::int64_t integer = 0;
+  for (const char digit : number.digits) integer = integer * 10 + (digit - '0');
+  if (integer > kLargestExactInteger) return std::nullopt;
   double power = 1;
   for (std::int64_t i = std::abs(number.exponent); i > 0; --i) power *= 10;
   return number.exponent < 0 ? static_cast<double>(integer) / power : static_cast<double>(integer) * power;
 }
 
-double NearestMagnitude(const Decimal& number) {
+double NearestMagnitude(Decimal&& number) {
   if (number.digits.empty()) return 0;
   if (const std::optional<double> product = ExactProduct(number)) return *product;
-  const Text text = number.digits + 'e' + ToText(number.exponent);
+  const bool isLarge = std::ssize(number.digits) + number.exponent > 0;
+  const Text text = std::move(number.digits) + 'e' + ToText(number.exponent);
   double value = 0;
   if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
-  const bool tooLarge = std::ssize(number.digits) + number.exponent > 0;
-  return tooLarge ? std::numeric_limits<double>::infinity() : 0;
+  return isLarge ? std::numeric_limits<double>::infinity() : 0;
 }
 
 bool IsNumberToken(Utf16View token, bool& isDouble) {
@@ -168,9 +168,9 @@ Payload ParseToken(Utf16View token) {
 }
 
 double ParseDoubleToken(Utf16View token) {
-  const Decimal number = ReadDecimal(token);
-  const double magnitude = NearestMagnitude(number);
-  return number.negative ? -magnitude : magnitude;
+  Decimal number = ReadDecimal(token);
+  const double sign = number.negative ? -1 : 1;
+  return sign * NearestMagnitude(std::move(number));
 }
 
 std::int64_t ParseInt64Token(Utf16View token) {

@@ -6,6 +6,19 @@
 namespace vossic {
 namespace {
 
+// The walk through a large tree spends most of its time waiting for memory. The parser makes nodes in the
+// order in which they are written, so those that come next mostly lie a little further along the heap. A
+// prefetch is only a hint: it is harmless where that guess is wrong, and at any address.
+void PrefetchAhead(const JsonNode& node) {
+  constexpr std::size_t kDistance = 4096;
+  constexpr std::size_t kCacheLine = 64;
+  constexpr std::size_t kLines = 4;
+  const auto start = reinterpret_cast<std::uintptr_t>(&node) + kDistance;
+  for (std::size_t line = 0; line < kLines; ++line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(start + line * kCacheLine));
+  }
+}
+
 class Writer {
  public:
   Writer(bool prettyPrint, bool escapeStrings) : pretty(prettyPrint), escape(escapeStrings) {}
@@ -20,6 +33,7 @@ class Writer {
       }
       if (container.next > 0) out += u',';
       const JsonNode& child = *container.children[container.next++];
+      PrefetchAhead(child);
       if (container.isObject) WriteKey(child.key);
       WriteNode(child);
     }
@@ -29,7 +43,7 @@ class Writer {
  private:
   struct Container {
     std::span<JsonNode* const> children;
-    bool isObject;
+    bool isObject = false;
     std::size_t next = 0;
   };
 
@@ -53,14 +67,17 @@ class Writer {
         WriteString(std::get<Utf16>(node.payload));
         break;
       case JsonNodeType::kArray:
-        out += u'[';
-        open.push_back({ChildNodes(&node), false});
-        break;
       case JsonNodeType::kObject:
-        out += u'{';
-        open.push_back({ChildNodes(&node), true});
+        Open(node);
         break;
     }
+  }
+
+  void Open(const JsonNode& node) {
+    Container& container = open.emplace_back();
+    container.children = ChildNodes(&node);
+    container.isObject = NodeTypeOf(&node) == JsonNodeType::kObject;
+    out += container.isObject ? u'{' : u'[';
   }
 
   void Close() {

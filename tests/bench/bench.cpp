@@ -61,6 +61,11 @@ void CompareRow(const std::string& work, double atMost, const std::vector<Work>&
   Row(work, times[0] / times[1], "x nlohmann/json", atMost, beside.data());
 }
 
+// Left to itself, glibc gives freed memory back to the system only above a size that it keeps adjusting. A
+// large work would then pay for fresh pages in every run and a small one never, and their ratio would show
+// just that.
+void KeepFreedMemory() { Require(mallopt(M_TRIM_THRESHOLD, -1) && mallopt(M_MMAP_MAX, 0)); }
+
 std::size_t HeapInUse() {
   const auto heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
@@ -182,6 +187,7 @@ void MeasureCommands() {
 int main(int argc, char** argv) {
   using namespace vossic;
   Require(argc == 2);
+  KeepFreedMemory();
   std::printf("| %-38s | %-24s | %-6s | %-6s | %-17s |\n", "work", "measured", "limit", "", "beside it");
   std::puts("| --- | --- | --- | --- | --- |");
   for (const char* name : {"twitter.json", "citm_catalog.json", "canada.json"})
