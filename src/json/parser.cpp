@@ -1,5 +1,7 @@
 #include "json/parser.h"
 
+#include <array>
+
 #include "json/children.h"
 #include "json/escape.h"
 #include "json/token.h"
@@ -11,6 +13,16 @@ namespace {
 using enum ParseResult;
 
 enum class Dialect { kDocument, kMerge };
+
+// The units for which `Scanner::OnUnit` has a rule.
+bool IsMark(char16_t unit) {
+  static constexpr auto kMarks = [] {
+    std::array<bool, 128> marks{};
+    for (const char mark : TextView("{[}]\"':,\\")) marks[mark] = true;
+    return marks;
+  }();
+  return unit < kMarks.size() && kMarks[unit];
+}
 
 // Keys and values wait as spans of the text, and are built when the unit that ends them arrives. A value is
 // only ever pending inside a container.
@@ -46,11 +58,17 @@ class Scanner {
   };
 
   ParseResult Scan() {
-    for (; at < text.size(); ++at) {
+    for (at = NextMark(0); at < text.size(); at = NextMark(at + 1)) {
       if (const ParseResult result = OnUnit(text[at]); result != kOk) return result;
     }
     if (!merging && wholeTextIsToken) StoreTopLevelToken();
     return containerStack.empty() ? kOk : kUnbalanced;
+  }
+
+  // Most of a text is tokens and blanks, which are passed over in one tight loop.
+  std::size_t NextMark(std::size_t from) const {
+    while (from < text.size() && !IsMark(text[from])) ++from;
+    return from;
   }
 
   ParseResult OnUnit(char16_t unit) {
