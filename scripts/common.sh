@@ -38,7 +38,7 @@ configure() {
   esac
   need "${packages[@]}"
   step "configuring build/$1"
-  cmake --preset "$1" --log-level=WARNING >/dev/null
+  cmake --preset "$1" --log-level=WARNING --no-warn-unused-cli >/dev/null
 }
 
 # build PRESET [TARGET]
