@@ -74,6 +74,7 @@ class Writer {
   }
 
   void Open(const JsonNode& node) {
+    // Filled in place: pushing a temporary makes the whole write measurably slower.
     Container& container = open.emplace_back();
     container.children = ChildNodes(&node);
     container.isObject = NodeTypeOf(&node) == JsonNodeType::kObject;
