@@ -39,18 +39,25 @@ add_suite(plugin LINK plugin SOURCES
   plugin/data_folder_test.cpp
   plugin/group_commands_test.cpp
   plugin/lifecycle_test.cpp)
+# In GBK the second byte of 乗 is a backslash, which the plug-in must not take for the end of the host's folder.
+set_target_properties(plugin_test PROPERTIES OUTPUT_NAME plugin_乗_test)
 
 # A run-time error ends the process, so each one is a run of its own, judged from outside.
 add_program(runtime_error plugin/runtime_error.cpp support/${backEnd}/sabotage.cpp)
-function(add_runtime_error_test failure reason)
-  add_test(NAME runtime_error.${failure}
+function(add_runtime_error_test program failure reason)
+  add_test(NAME ${program}.${failure}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/plugin/expect_runtime_error ${reason}
-            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:runtime_error> ${failure})
+            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}> ${failure})
 endfunction()
-add_runtime_error_test(memory 内存不足)
-add_runtime_error_test(random 无法取得安全的随机数)
+add_runtime_error_test(runtime_error memory 内存不足)
 
 if(WIN32)
+  add_runtime_error_test(runtime_error BCryptGenRandom 无法取得安全的随机数)
+  add_runtime_error_test(runtime_error BCryptHashData 无法计算验证码的摘要)
+  add_runtime_error_test(runtime_error BCryptFinishHash 无法计算验证码的摘要)
+
   add_suite(library SOURCES plugin/library_test.cpp)
   add_program(demo demo/demo.cpp)
+else()
+  add_runtime_error_test(runtime_error getrandom 无法取得安全的随机数)
 endif()

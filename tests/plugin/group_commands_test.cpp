@@ -19,6 +19,7 @@ TEST_CASE_FIXTURE(Session, "a code goes to the console only, and the hidden owne
   REQUIRE(calls.size() == 2);
   const std::string code = calls[0].substr(calls[0].find('(') + 1, 10);
   CHECK(code.find_first_not_of("0123456789") == code.npos);
+  CHECK(code != std::string(10, code[0]));  // by chance, once in a billion runs
   CHECK(calls ==
         Calls{"输出日志(" + code + ")", Reply("\r\n请发送控制台验证码\r\n格式：#设置主人 + 验证码")});
 
@@ -52,11 +53,11 @@ TEST_CASE("a stored code is a lowercase SHA-256 digest, or else the code in plai
   const struct {
     std::string stored, typed;
     Calls answer;
-  } cases[] = {{kDigest, "1234567890", kConfirmed},
-               {"1234567890", "1234567890", kConfirmed},
-               {"1234567890", "1234567891", kRefused},
-               {upper, "1234567890", kRefused},
-               {upper, upper, kRefused}};
+  } cases[] = {
+      {kDigest, "1234567890", kConfirmed},    {"1234567890", "1234567890", kConfirmed},
+      {"1234567890", "1234567891", kRefused}, {"1234567890", "1", kRefused},
+      {upper, "1234567890", kRefused},        {upper, upper, kRefused},
+  };
   for (const auto& test : cases) {
     Session session;
     WriteFile(session.ownerFile, PendingCode(test.stored));

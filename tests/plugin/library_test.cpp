@@ -102,6 +102,15 @@ TEST_CASE("the library is small, is marked for ASLR and DEP, and needs nothing b
   for (const std::string& name : image.ImportedLibraries()) CHECK_MESSAGE(windows.contains(name), name);
 }
 
+TEST_CASE("the plug-in keeps its state when a thread of the host's starts or ends") {
+  Session session;
+  session.MakeOwner("owner");
+  for (const DWORD reason : {DLL_THREAD_ATTACH, DLL_THREAD_DETACH}) {
+    Image(session.library->module.get()).Notify(reason);
+    CHECK_FALSE(session.Say("owner", "取缓存全部群").empty());
+  }
+}
+
 TEST_CASE("loading and unloading again and again leaves no memory and no TLS slot behind") {
   Session session;
   WriteFile(session.dataFolder / "config.ini", "[section]\r\nname=a value that needs a block of its own\r\n");

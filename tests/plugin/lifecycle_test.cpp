@@ -53,6 +53,10 @@ TEST_CASE("Setting reads the owner again and says so") {
   CHECK(boxes == Calls{"信息：刷新主人成功"});
   CHECK(Obeys(session, "new"));
   CHECK_FALSE(Obeys(session, "old"));
+
+  WriteFile(session.ownerFile, "");
+  session.library->Setting();
+  CHECK_FALSE(Obeys(session, "new"));
 }
 
 TEST_CASE("the owner and a pending code outlast Disable, Uninit and unloading") {

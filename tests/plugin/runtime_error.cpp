@@ -1,4 +1,4 @@
-// runtime_error memory|random: makes that fail inside an export, and prints the message box that follows.
+// runtime_error memory|FUNCTION: makes that fail inside an export, and prints the message box that follows.
 #include <cstdio>
 
 #include "support/encoding.h"
@@ -19,7 +19,7 @@ int main(int /*argc*/, char** argv) {
     ExhaustMemory(library, 20);  // in the middle of the table
     library.Init(0, 0, table.c_str());
   } else {
-    BreakRandomSource(library);
+    BreakFunction(library, argv[1]);
     library.onGroupMsg("", "g", "sender", "m", Gbk("#设置主人").c_str(), "", "", "");
   }
   std::puts("the export returned");

@@ -8,6 +8,7 @@ namespace vossic {
 // Every allocation after the next `successes` fails.
 void ExhaustMemory(const Library& library, int successes);
 
-void BreakRandomSource(const Library& library);
+// Every call of the system function fails: getrandom, or on Windows one of BCrypt's with four arguments.
+void BreakFunction(const Library& library, std::string_view name);
 
 }  // namespace vossic

@@ -32,6 +32,8 @@ namespace vossic {
 
 void ExhaustMemory(const Library& /*library*/, int successes) { allocationsLeft = successes; }
 
-void BreakRandomSource(const Library& /*library*/) { randomSourceWorks = false; }
+void BreakFunction(const Library& /*library*/, std::string_view name) {
+  if (name == "getrandom") randomSourceWorks = false;
+}
 
 }  // namespace vossic

@@ -14,6 +14,11 @@ class Image {
 
   const IMAGE_NT_HEADERS& Headers() const { return *At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew); }
 
+  // Calls the library's entry point, as Windows does with a DLL_* reason.
+  void Notify(DWORD reason) const {
+    At<BOOL WINAPI(void*, DWORD, void*)>(Headers().OptionalHeader.AddressOfEntryPoint)(base, reason, nullptr);
+  }
+
   const IMAGE_EXPORT_DIRECTORY& Exports() const {
     return *Directory<IMAGE_EXPORT_DIRECTORY>(IMAGE_DIRECTORY_ENTRY_EXPORT);
   }

@@ -11,7 +11,7 @@ void* WINAPI ScarceHeapAlloc(HANDLE heap, DWORD flags, SIZE_T size) {
   return allocationsLeft-- > 0 ? HeapAlloc(heap, flags, size) : nullptr;
 }
 
-LONG WINAPI BrokenGenRandom(void* /*algorithm*/, BYTE* /*buffer*/, ULONG /*size*/, ULONG /*flags*/) {
+LONG WINAPI BrokenBCrypt(void* /*handle*/, BYTE* /*buffer*/, ULONG /*size*/, ULONG /*flags*/) {
   return static_cast<LONG>(STATUS_INVALID_HANDLE);
 }
 
@@ -22,8 +22,8 @@ void ExhaustMemory(const Library& library, int successes) {
   Image(library.module.get()).Redirect("HeapAlloc", ScarceHeapAlloc);
 }
 
-void BreakRandomSource(const Library& library) {
-  Image(library.module.get()).Redirect("BCryptGenRandom", BrokenGenRandom);
+void BreakFunction(const Library& library, std::string_view name) {
+  Image(library.module.get()).Redirect(name, BrokenBCrypt);
 }
 
 }  // namespace vossic
