@@ -56,6 +56,12 @@ if(WIN32)
   add_runtime_error_test(runtime_error BCryptHashData 无法计算验证码的摘要)
   add_runtime_error_test(runtime_error BCryptFinishHash 无法计算验证码的摘要)
 
+  add_program(runtime_error_beside_libgcc
+    plugin/runtime_error.cpp support/windows/sabotage.cpp support/windows/shared_libgcc.cpp)
+  find_file(SHARED_LIBGCC libgcc_s_dw2-1.dll PATHS ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES} REQUIRED)
+  file(COPY ${SHARED_LIBGCC} DESTINATION runtime_error_beside_libgcc)
+  add_runtime_error_test(runtime_error_beside_libgcc memory 内存不足)
+
   add_suite(library SOURCES plugin/library_test.cpp)
   add_program(demo demo/demo.cpp)
 else()

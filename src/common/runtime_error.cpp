@@ -18,16 +18,11 @@ void RaiseRuntimeError(Utf16View reason) {
   EndProcess(-1);
 }
 
-void RaiseCurrentException() {
-  Utf16View reason = u"内存不足";
-  try {
-    throw;
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {  // a size that no heap could supply
-  } catch (...) {
-    reason = kInternalError;
-  }
-  RaiseRuntimeError(reason);
+void RaiseRuntimeErrorFor(const std::type_info& exception) {
+  // The last two are sizes that no heap could supply.
+  const bool outOfMemory = exception == typeid(std::bad_alloc) || exception == typeid(std::length_error) ||
+                           exception == typeid(std::bad_array_new_length);
+  RaiseRuntimeError(outOfMemory ? u"内存不足" : kInternalError);
 }
 
 }  // namespace vossic

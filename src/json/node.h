@@ -3,7 +3,7 @@
 // while it is held elsewhere lives on, without parent and key.
 //
 // Throughout the model a null node is accepted and gives the empty result, no operation uses stack in
-// proportion to a tree's depth, and exhausted memory is thrown, to become the run-time error at the exports.
+// proportion to a tree's depth, and exhausted memory is the run-time error, never a result.
 #pragma once
 
 #include <atomic>
