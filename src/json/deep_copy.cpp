@@ -14,7 +14,7 @@ NodeRef CopyWithoutChildren(const JsonNode* source) {
     case JsonNodeType::kObject:
       return NewObjectNode();
     case JsonNodeType::kRaw:
-      return NewRawNode(NodeTextFormW(source));
+      return source->textForm ? NewRawNode(*source->textForm) : NewNode(Raw());
     case JsonNodeType::kDouble:
     case JsonNodeType::kInt64: {
       NodeRef copy = NewNode(Payload(source->payload));

@@ -35,7 +35,7 @@ TEST_CASE("the GBK text loses one pair of quotes, unless asked not to") {
   CHECK(Json("\"").ToText() == "");
 }
 
-TEST_CASE("an emptied node keeps its type and is still written as a value") {
+TEST_CASE("an emptied node keeps its type and is still written as a value, as is its copy") {
   JsonDocument document = Json("[1.5,2,true,null,'s',[1],{'a':1},raw]");
   for (int i = 0; i < document.GetCount(); ++i) {
     JsonDocument element = document.GetChild("", i);
@@ -46,6 +46,8 @@ TEST_CASE("an emptied node keeps its type and is still written as a value") {
     CHECK(element.GetSourceText() == "");
   }
   CHECK(Written(document) == "[0,0,false,null,'',[],{},null]");
+  CHECK(Written(document.CopyAt()) == Written(document));
+  CHECK(document.CopyAt().GetType("[7]") == JsonNodeType::kRaw);
 }
 
 }  // namespace vossic
