@@ -195,11 +195,12 @@ class Scanner {
     return kOk;
   }
 
-  // At the top level a number is stored by value, without its token.
+  // At the top level a number is stored by value, and keeps its token only if the value cannot hold it.
   void StoreTopLevelToken() {
     const Utf16View token = TrimUtf16(text);
     ClassifyToken(token) == JsonNodeType::kRaw ? SetNodeRaw(target, token)
                                                : SetNodeValue(target, ParseToken(token));
+    if (IsOutOfRange(token)) target->textForm = token;
   }
 
   // Null when no container is open. If the scan's last look found none, the whole text is one token.

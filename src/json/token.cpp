@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -179,6 +180,13 @@ std::int64_t ParseInt64Token(Utf16View token) {
   // With either sign, 2^63 comes out as the lowest int64.
   const std::uint64_t magnitude = reader.Magnitude(std::uint64_t{1} << 63);
   return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
+bool IsOutOfRange(Utf16View token) {
+  const Payload value = ParseToken(token);
+  if (const auto* real = std::get_if<double>(&value)) return std::isinf(*real);
+  const auto* integer = std::get_if<std::int64_t>(&value);
+  return integer && *integer == INT64_MIN && !NameSameNumber(token, u"-9223372036854775808");
 }
 
 bool NameSameNumber(Utf16View first, Utf16View second) {

@@ -22,6 +22,9 @@ Payload ParseToken(Utf16View token);
 double ParseDoubleToken(Utf16View token);
 std::int64_t ParseInt64Token(Utf16View token);
 
+// Whether a trimmed token is an Int64 outside the range, or a Double whose value is infinite.
+bool IsOutOfRange(Utf16View token);
+
 // Whether two number tokens name exactly the same number, however many digits they have.
 bool NameSameNumber(Utf16View first, Utf16View second);
 

@@ -66,6 +66,18 @@ TEST_CASE("outside a container a string stays escaped, a number is stored by val
   }
 }
 
+TEST_CASE("outside a container a number keeps its token only where its value cannot hold it") {
+  ExpectRewrites({{" 12345678901234567890 ", "12345678901234567890"},
+                  {"9223372036854775808", "9223372036854775808"},
+                  {"-9223372036854775809", "-9223372036854775809"},
+                  {"-09223372036854775808", "-9223372036854775808"},
+                  {"1e999", "1e999"},
+                  {"-1e999", "-1e999"},
+                  {"1e-999", "0"},
+                  {"3.141592653589793", "3.14159265359"}});
+  CHECK(Json("1e999").GetDouble() == HUGE_VAL);
+}
+
 TEST_CASE("a quoted value that a second colon has moved ends with the text") {
   CHECK(Json("{:'xxx':}").GetString("[0]") == "}");
   CHECK(Json("{'a':'xxxxxxxxxxxxxxxx':}").GetString("a") == "}");
