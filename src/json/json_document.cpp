@@ -36,9 +36,7 @@ JsonDocument JsonDocument::NewNull() { return JsonDocument(NewNullNode()); }
 
 JsonDocument JsonDocument::NewBool(bool value) { return JsonDocument(NewBoolNode(value)); }
 
-JsonDocument JsonDocument::NewStringW(Utf16View value) {
-  return JsonDocument(NewStringNode(UpToZero(value)));
-}
+JsonDocument JsonDocument::NewStringW(Utf16View value) { return JsonDocument(NewStringNode(value)); }
 
 JsonDocument JsonDocument::NewDouble(double value) { return JsonDocument(NewDoubleNode(value)); }
 
@@ -153,9 +151,7 @@ bool JsonDocument::AppendArray(TextView path, const JsonDocument& document) {
 
 // Typed values
 
-bool JsonDocument::SetStringW(Utf16View path, Utf16View value) {
-  return SetNodeString(Create(path), UpToZero(value));
-}
+bool JsonDocument::SetStringW(Utf16View path, Utf16View value) { return SetNodeString(Create(path), value); }
 
 bool JsonDocument::SetNullW(Utf16View path) { return SetNodeNull(Create(path)); }
 

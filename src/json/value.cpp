@@ -36,8 +36,9 @@ bool SetNodeValue(JsonNode* node, Payload&& value) {
 }
 
 bool SetNodeRaw(JsonNode* node, Utf16View token) {
+  Utf16 copy(UpToZero(token));  // before the node's own texts are freed
   if (!SetNodeValue(node, Raw())) return false;
-  node->textForm = token;
+  node->textForm = std::move(copy);
   return true;
 }
 

@@ -1,4 +1,5 @@
-// Making nodes, and giving a node another value in place.
+// Making nodes, and giving a node another value in place. A string or a Raw token is read up to its first
+// zero, and may be a text of the very node that takes it.
 #pragma once
 
 #include "json/node.h"
@@ -13,8 +14,8 @@ inline NodeRef NewNullNode() { return NewNode(Null()); }
 inline NodeRef NewBoolNode(bool value) { return NewNode(value); }
 inline NodeRef NewDoubleNode(double value) { return NewNode(value); }
 inline NodeRef NewInt64Node(std::int64_t value) { return NewNode(value); }
-inline NodeRef NewStringNode(Utf16View text) { return NewNode(Utf16(text)); }
-inline NodeRef NewRawNode(Utf16View token) { return NewNode(Raw(), token); }
+inline NodeRef NewStringNode(Utf16View text) { return NewNode(Utf16(UpToZero(text))); }
+inline NodeRef NewRawNode(Utf16View token) { return NewNode(Raw(), UpToZero(token)); }
 inline NodeRef NewArrayNode() { return NewNode(NodeArray()); }
 inline NodeRef NewObjectNode() { return NewNode(MemberTable()); }
 
@@ -26,7 +27,9 @@ inline bool SetNodeNull(JsonNode* node) { return SetNodeValue(node, Null()); }
 inline bool SetNodeBool(JsonNode* node, bool value) { return SetNodeValue(node, value); }
 inline bool SetNodeDouble(JsonNode* node, double value) { return SetNodeValue(node, value); }
 inline bool SetNodeInt64(JsonNode* node, std::int64_t value) { return SetNodeValue(node, value); }
-inline bool SetNodeString(JsonNode* node, Utf16View text) { return SetNodeValue(node, Utf16(text)); }
+inline bool SetNodeString(JsonNode* node, Utf16View text) {
+  return SetNodeValue(node, Utf16(UpToZero(text)));
+}
 bool SetNodeRaw(JsonNode* node, Utf16View token);
 
 // The node's payload when it is a `Value`, else the empty `Value`.

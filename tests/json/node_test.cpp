@@ -1,5 +1,6 @@
 #include "json/children.h"
 #include "json/json_text.h"
+#include "json/value.h"
 
 namespace vossic {
 
@@ -13,6 +14,24 @@ TEST_CASE("the function table counts references, and the last release takes a me
   CHECK(table.release(b) == 0);
   CHECK(Written(document) == "{'a':1,'c':3}");
   CHECK_FALSE(document.Exists("b"));
+}
+
+TEST_CASE("a text enters a node up to its first zero, and may be the node's own") {
+  const Utf16 text = u"long enough for a block of its own";
+  const Utf16 withTail = text + u'\0' + u"tail";
+  const NodeRef string = NewStringNode(withTail);
+  const NodeRef raw = NewRawNode(withTail);
+  const auto checkBoth = [&] {
+    CHECK(NodeValue<Utf16>(string.Get()) == text);
+    CHECK(Utf16(NodeTextFormW(raw.Get())) == text);
+  };
+  checkBoth();
+  SetNodeString(string.Get(), withTail);
+  SetNodeRaw(raw.Get(), withTail);
+  checkBoth();
+  SetNodeString(string.Get(), std::get<Utf16>(string->payload));
+  SetNodeRaw(raw.Get(), NodeTextFormW(raw.Get()));
+  checkBoth();
 }
 
 TEST_CASE("a member table grows at its threshold, keeps its order, and stays grown when emptied") {
