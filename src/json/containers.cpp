@@ -22,6 +22,15 @@ void Chain(MemberTable& table, JsonNode* member) {
   member->nextInBucket = std::exchange(head, member);
 }
 
+// A removal or a sort leaves the hints stale. They are renewed all at once, so that any number of
+// replacements in a row costs one pass at most.
+JsonNode*& SlotInOrder(NodeArray& order, const JsonNode* member) {
+  if (member->placeHint >= order.size() || order[member->placeHint] != member) {
+    for (std::size_t place = 0; place < order.size(); ++place) order[place]->placeHint = place;
+  }
+  return order[member->placeHint];
+}
+
 void MemberTableRehash(MemberTable& table) {
   table.buckets = NodeArray(GrownSize(table.buckets.size()));
   for (JsonNode* member : table.order) Chain(table, member);
@@ -45,11 +54,13 @@ JsonNode* MemberTablePut(MemberTable& table, Utf16View key, JsonNode* node) {
   if (JsonNode* old = link) {
     link = node;
     node->nextInBucket = std::exchange(old->nextInBucket, nullptr);
-    *std::ranges::find(table.order, old) = node;
+    SlotInOrder(table.order, old) = node;
+    node->placeHint = old->placeHint;
     old->key.clear();
     return old;
   }
   if (MustGrow(table.order.size(), table.buckets.size(), kDefaultLoadFactor)) MemberTableRehash(table);
+  node->placeHint = table.order.size();
   NodeArrayInsert(table.order, table.order.size(), node);
   Chain(table, node);
   return nullptr;

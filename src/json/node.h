@@ -45,6 +45,7 @@ struct JsonNode {
   JsonNode* nextInBucket = nullptr;
   JsonNode* parent = nullptr;
   std::optional<Utf16> textForm{};  // how a literal, a number or a Raw token is spelled; none once emptied
+  std::size_t placeHint = 0;        // where the parent's member table last saw it in its order
 };
 
 // Both give the new count. The last release frees the node and releases its children.

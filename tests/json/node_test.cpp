@@ -63,6 +63,16 @@ TEST_CASE("members with equal hashes are told apart, replaced and removed anywhe
   }
 }
 
+TEST_CASE("a member is replaced where it stands after a sort or a removal has moved it") {
+  JsonDocument document = Json("{'c':0,'b':0,'a':0}");
+  document.SortMembers();
+  document.MergeText("", "{'a':1,'c':1}");
+  CHECK(Written(document) == "{'a':1,'b':0,'c':1}");
+  document.RemoveMember("", "a");
+  document.MergeText("", "{'c':2,'b':2}");
+  CHECK(Written(document) == "{'b':2,'c':2}");
+}
+
 TEST_CASE("however a node leaves its tree, its handles keep it, without parent and key") {
   using Leave = void (*)(JsonDocument & tree);
   const Leave ways[] = {
